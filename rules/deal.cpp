@@ -1,0 +1,4 @@
+#include "table/game.h"
+
+// Placeholder: the deal is being written.
+void Game::daicarte() {}

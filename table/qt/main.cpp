@@ -1,0 +1,2 @@
+// Placeholder: the window is being written.
+int main() { return 0; }

@@ -1,0 +1,28 @@
+// A game on the fake table with recording media players, its program folder
+// a fresh temporary directory, and the clock fixed so that every deck order
+// is reproducible.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/fake_table.h"
+#include "table/game.h"
+
+struct Harness {
+    explicit Harness(double clockReading = 31415.25);
+    ~Harness();
+
+    // Geometry as the window gives it at the design size, without running `Main`.
+    void activateGeometry();
+    // Writes the names file with exactly these bytes.
+    void writeNamesFile(const std::string& bytes) const;
+
+    std::filesystem::path folder;
+    FakeTable table;
+    std::vector<std::string> mediaLog;
+    FakeMedia music{"MMC1", mediaLog};
+    FakeMedia wave{"MMCw", mediaLog};
+    Game game;
+};
