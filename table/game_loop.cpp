@@ -6,9 +6,6 @@ void Game::startMatch() {}
 void Game::playHand() {}
 void Game::endOfHandMenus() {}
 void Game::awaitNextHand() {}
-void Game::ritardo(float) {}
-int Game::durata_ms(float, float) { return 0; }
-void Game::Timer1_Timer() {}
 void Game::menu_NewGame_Click() {}
 void Game::menu_continue_Click() {}
 void Game::velocita_Click(int16_t) {}
