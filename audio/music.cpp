@@ -4,8 +4,3 @@
 void Game::MMC1_Done(int16_t&) {}
 void Game::canzoni_Click(int16_t&) {}
 void Game::nomusic_Click(int16_t&) {}
-const std::array<const char*, 17>& Game::songTitles()
-{
-    static const std::array<const char*, 17> titles{};
-    return titles;
-}

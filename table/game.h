@@ -77,7 +77,6 @@ public:
     void MMC1_Done(int16_t& NotifyCode);
     void canzoni_Click(int16_t& Index);
     void nomusic_Click(int16_t& Index);
-    static const std::array<const char*, 17>& songTitles();
 
     // --- Waiting ---------------------------------------------------------------
     // Pumps window events until `done` holds; throws ExitProgram or
@@ -90,13 +89,13 @@ public:
 
     TableServices& table() { return table_; }
 
-private:
-    // Steps of `Main`.
+    // Steps of `Main`, public so that tests can drive one step at a time.
     void startMatch();
     void playHand();
     void endOfHandMenus();
     void awaitNextHand();
 
+private:
     TableServices& table_;
     MediaDevice& MMC1;
     MediaDevice& MMCw;
