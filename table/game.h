@@ -102,7 +102,7 @@ public:
     void startMatch();
     void playHand();
     void endOfHandMenus();
-    void awaitNextHand();
+    bool awaitNextHand();  // true: "Nuova partita" was chosen, a new match begins
 
 private:
     TableServices& table_;
@@ -114,6 +114,7 @@ private:
     void pushControl(Control c);
 
     bool loop_running_ = false;
+    bool speed_set_ = false;  // the loop has given the speed its default once
     bool unloaded_ = false;   // the media devices are closed
     bool exit_requested_ = false;
     bool restart_requested_ = false;
