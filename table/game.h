@@ -22,6 +22,11 @@ struct ExitProgram {};
 // dialog confirmed): `Main` catches it and begins a new match.
 struct RestartMatch {};
 
+// A width and a height in table units.
+struct UnitSize {
+    float width = 0, height = 0;
+};
+
 class Game : public GameState {
 public:
     Game(TableServices& table, MediaDevice& music, MediaDevice& wave, std::string programFolder);
@@ -86,6 +91,10 @@ public:
 
     // The controls' rectangles in twips, as the resizes left them.
     const ControlRect& controlRect(Control c) const { return controls_[std::size_t(c)]; }
+    // A control moved to a position in table units, and its size in table
+    // units, both converted with the client size of the last resize.
+    void placeControlAt(Control c, float x, float y);
+    UnitSize controlSize(Control c) const;
 
     TableServices& table() { return table_; }
 
@@ -93,7 +102,7 @@ public:
     void startMatch();
     void playHand();
     void endOfHandMenus();
-    void awaitNextHand();
+    bool awaitNextHand();  // true: "Nuova partita" was chosen, a new match begins
 
 private:
     TableServices& table_;
@@ -101,7 +110,12 @@ private:
     MediaDevice& MMCw;
     std::string programFolder_;
 
+    void startMusic();
+    void pushControl(Control c);
+
     bool loop_running_ = false;
+    bool speed_set_ = false;  // the loop has given the speed its default once
+    bool unloaded_ = false;   // the media devices are closed
     bool exit_requested_ = false;
     bool restart_requested_ = false;
     double client_width_ = place::designClientWidth;   // twips
