@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QRectF>
@@ -8,10 +9,7 @@
 #include <QSvgRenderer>
 #include <vector>
 
-// A premultiplied picture laid on a solid ground, in 24-bit colour: a pixel
-// the art leaves untouched, or covers by less than one sample in 64, comes
-// out as exactly `ground`.
-QImage flattenOnto(const QImage& art, QColor ground);
+#include "supersample.h"
 
 // One element of the deck drawn onto a rectangle given in the deck's own
 // units (a card of the deck spans about 58 x 88 of them).
@@ -20,12 +18,11 @@ struct Layer {
     QRectF place;
 };
 
-// Turns elements of an SVG card deck into small raster pictures. Each picture
-// is drawn antialiased at several times the wanted size and then averaged
-// down, which keeps the thin strokes of the small cards crisp and even.
+// Turns elements of an SVG card deck, given as its text, into small raster
+// pictures, each supersampled (see paintSupersampled).
 class DeckRenderer {
 public:
-    explicit DeckRenderer(const QString& deckPath);
+    explicit DeckRenderer(const QByteArray& svg) : svg_(svg) {}
 
     bool isValid() const { return svg_.isValid(); }
     bool hasElement(const QString& id) const { return svg_.elementExists(id); }

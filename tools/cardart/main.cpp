@@ -1,5 +1,6 @@
-// cardart: renders TarsoloX2's card pictures and window icon from the free
-// "Tigullio International" SVG deck that Debian ships in kdegames-card-data-kf5.
+// cardart: renders TarsoloX2's card faces and window icon from the free
+// "Tigullio International" SVG deck that Debian ships in kdegames-card-data-kf5,
+// without the deck maker's KDE marks, and draws the two card backs itself.
 //
 //   cardart [--deck FILE] [--out ASSETS_DIR]
 //
@@ -13,8 +14,10 @@
 #include <QTextStream>
 #include <array>
 
+#include "card_backs.h"
 #include "card_faces.h"
 #include "deck_renderer.h"
+#include "deck_source.h"
 #include "icon_maker.h"
 
 namespace {
@@ -28,7 +31,8 @@ const QString kDefaultDeck =
 // edge to edge or overlapping, so the green bands of a fitted card would cut
 // notches into its neighbours, while pips and figures 5 % taller go unseen.
 constexpr QSize kFaceSize(96, 153);
-// The two packs' backs have their own heights; they are stretched the same way.
+// The two packs' backs have their own heights; they are stretched the same way,
+// so that painted in the same card rectangle they match the faces.
 constexpr QSize kFirstBackSize(96, 154);
 constexpr QSize kSecondBackSize(96, 155);
 
@@ -38,13 +42,14 @@ const QColor kTableGreen(0, 112, 0);
 const QColor kBackGreen(0, 128, 0);
 
 struct Back {
-    const char* element;
+    QColor ink;
     const char* file;
     QSize size;
 };
-// The first pack is blue, the second red.
-const std::array<Back, 2> kBacks = {
-    {{"blue_back", "back0.png", kFirstBackSize}, {"red_back", "back1.png", kSecondBackSize}}};
+// The first pack is blue, the second red: deep enough to tell the two packs
+// apart at a glance on the green table.
+const std::array<Back, 2> kBacks = {{{QColor(0x1d, 0x4f, 0xb0), "back0.png", kFirstBackSize},
+                                     {QColor(0xc8, 0x1e, 0x28), "back1.png", kSecondBackSize}}};
 
 bool save(const QImage& image, const QString& path, QTextStream& err)
 {
@@ -73,9 +78,6 @@ bool checkDeck(const DeckRenderer& deck, QTextStream& err)
             ids << layer.id;
         }
     }
-    for (const Back& back : kBacks) {
-        ids << QLatin1String(back.element);
-    }
     for (const Layer& layer : iconLayers(deck)) {
         ids << layer.id;
     }
@@ -89,12 +91,6 @@ bool checkDeck(const DeckRenderer& deck, QTextStream& err)
     for (int code = 1; code <= kFaceCount; ++code) {
         if (!sameRect(deck.bounds(faceElement(code)), reference)) {
             err << "cardart: " << faceElement(code) << " is not the size of the other cards\n";
-            return false;
-        }
-    }
-    for (const Back& back : kBacks) {
-        if (!sameRect(deck.bounds(QLatin1String(back.element)), reference)) {
-            err << "cardart: " << back.element << " is not the size of the cards\n";
             return false;
         }
     }
@@ -112,8 +108,7 @@ bool renderAll(DeckRenderer& deck, const QDir& out, QTextStream& err)
         }
     }
     for (const Back& back : kBacks) {
-        const QString id = QLatin1String(back.element);
-        const QImage picture = deck.renderCard({{id, deck.bounds(id)}}, card, back.size, kBackGreen);
+        const QImage picture = drawBack(back.ink, back.size, kBackGreen);
         if (!save(picture, out.filePath(QStringLiteral("cards/") + QLatin1String(back.file)), err)) {
             return false;
         }
@@ -143,7 +138,7 @@ int main(int argc, char** argv)
     parser.addOption(outOption);
     parser.process(app);
 
-    DeckRenderer deck(parser.value(deckOption));
+    DeckRenderer deck(withoutMakerMarks(readDeckFile(parser.value(deckOption))));
     if (!deck.isValid()) {
         err << "cardart: cannot read the deck " << parser.value(deckOption) << "\n";
         return 1;
