@@ -15,11 +15,6 @@ constexpr float promptEraseRight = 470, promptEraseBottom = 35;
 constexpr float titleSize = 20;  // points at the design size; follows scala_y
 constexpr float makerSize = 8;
 
-uint8_t otherSeat(uint8_t seat)
-{
-    return uint8_t(seat % 2 + 1);
-}
-
 }  // namespace
 
 void Game::paintTitle()

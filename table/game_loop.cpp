@@ -7,11 +7,6 @@ constexpr uint8_t carte_per_mano = 13;
 constexpr int16_t speedEntries = 3;
 constexpr int16_t speedBassa = 1;
 
-uint8_t otherSeat(uint8_t seat)
-{
-    return uint8_t(seat % 2 + 1);
-}
-
 // Clears `flag` when the scope ends, however it ends.
 class RunningFlag {
 public:

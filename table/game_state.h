@@ -15,6 +15,12 @@ inline constexpr int16_t fine_calata = 1000;      // stands alone after each mel
 inline constexpr int seat_human = 1;
 inline constexpr int seat_computer = 2;
 
+// The seat after `seat`: plus one, 3 becoming 1.
+inline constexpr uint8_t otherSeat(uint8_t seat)
+{
+    return uint8_t(seat % 2 + 1);
+}
+
 // Action codes of a table click (`fase`).
 inline constexpr uint8_t fase_nessuna = 0;
 inline constexpr uint8_t fase_pozzo = 1;

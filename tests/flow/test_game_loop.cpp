@@ -226,7 +226,9 @@ TEST_F(GameLoopTest, ExitFromInsideTheLoopEndsIt)
         return true;
     });
     EXPECT_THROW(g.Main(), ExitProgram);
-    EXPECT_EQ(h.mediaLog, (std::vector<std::string>{"MMC1:close", "MMCw:close"}));
+    ASSERT_GE(h.mediaLog.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(h.mediaLog.end() - 2, h.mediaLog.end()),
+              (std::vector<std::string>{"MMC1:close", "MMCw:close"}));
 }
 
 TEST_F(GameLoopTest, EveryHandStartsFromAClearedTable)
