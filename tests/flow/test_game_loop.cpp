@@ -6,23 +6,6 @@
 
 namespace {
 
-// Answers the delays of the flow: every one gets its tick. Every other wait
-// goes to `onWait`, which says whether to keep driving; once it says no, the
-// next wait that is not a delay ends the script.
-void drive(Harness& h, std::function<bool(Game&, WaitKind)> onWait)
-{
-    h.table.script.push_front({std::nullopt, [&h, onWait](Game& g) {
-                                   WaitKind kind = h.table.waits.back();
-                                   bool keep = true;
-                                   if (kind == WaitKind::Delay)
-                                       g.Timer1_Timer();
-                                   else
-                                       keep = onWait(g, kind);
-                                   if (keep)
-                                       drive(h, onWait);
-                               }});
-}
-
 // Draws the dealer's cards on the deck and stops at the first turn.
 bool untilTheFirstTurn(Game& g, WaitKind kind)
 {
@@ -77,7 +60,7 @@ TEST_F(GameLoopTest, NuovaPartitaAfterTheLastHandStartsAFreshMatch)
     answerAtHandEnd([](Game& game) { game.menu_NewGame_Click(); });
     ASSERT_TRUE(g.awaitNextHand());
 
-    drive(h, untilTheFirstTurn);
+    driveWaits(h, untilTheFirstTurn);
     try {
         g.startMatch();
         g.playHand();
@@ -158,7 +141,7 @@ TEST_F(GameLoopTest, NuovaPartitaKeepsTheChosenSpeed)
     g.velocita_Click(3);
     answerAtHandEnd([](Game& game) { game.menu_NewGame_Click(); });
     ASSERT_TRUE(g.awaitNextHand());
-    drive(h, untilTheFirstTurn);
+    driveWaits(h, untilTheFirstTurn);
     EXPECT_THROW(
         {
             g.startMatch();
@@ -178,7 +161,7 @@ TEST_F(GameLoopTest, ARestartLeavesOneLoopAndAFreshMatch)
     float speedAtStart = 0;
     bool namesEnabledAgain = false;
     std::size_t pumpsBefore = 0, pumpsAfter = 0;
-    drive(h, [&](Game& game, WaitKind kind) {
+    driveWaits(h, [&](Game& game, WaitKind kind) {
         if (restarts == 0) {
             ++restarts;
             speedAtStart = game.velocita_gioco;
@@ -213,7 +196,7 @@ TEST_F(GameLoopTest, ARestartLeavesOneLoopAndAFreshMatch)
 
     // The loop ended with the script; started again, it keeps the speed.
     t.script.clear();
-    drive(h, untilTheFirstTurn);
+    driveWaits(h, untilTheFirstTurn);
     EXPECT_THROW(g.Main(), ScriptEnd);
     EXPECT_FLOAT_EQ(g.velocita_gioco, 1.5f);
 }
@@ -221,7 +204,7 @@ TEST_F(GameLoopTest, ARestartLeavesOneLoopAndAFreshMatch)
 TEST_F(GameLoopTest, ExitFromInsideTheLoopEndsIt)
 {
     t.answers = {true};
-    drive(h, [](Game& game, WaitKind) {
+    driveWaits(h, [](Game& game, WaitKind) {
         game.esci_Click();
         return true;
     });

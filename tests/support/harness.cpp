@@ -41,3 +41,17 @@ void Harness::writeNamesFile(const std::string& bytes) const
     std::ofstream out(folder / "Players", std::ios::binary | std::ios::trunc);
     out << bytes;
 }
+
+void driveWaits(Harness& h, std::function<bool(Game&, WaitKind)> onWait)
+{
+    h.table.script.push_front({std::nullopt, [&h, onWait](Game& g) {
+                                   WaitKind kind = h.table.waits.back();
+                                   bool keep = true;
+                                   if (kind == WaitKind::Delay)
+                                       g.Timer1_Timer();
+                                   else
+                                       keep = onWait(g, kind);
+                                   if (keep)
+                                       driveWaits(h, onWait);
+                               }});
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,3 +27,8 @@ struct Harness {
     FakeMedia wave{"MMCw", mediaLog};
     Game game;
 };
+
+// Answers every delay with its tick and hands every other wait to `onWait`,
+// which says whether to keep driving; once it says no, the next wait that is
+// not a delay ends the script (ScriptEnd).
+void driveWaits(Harness& h, std::function<bool(Game&, WaitKind)> onWait);

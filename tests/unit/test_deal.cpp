@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <set>
 #include <sstream>
 #include <vector>
 
 #include "rules/cards.h"
+#include "support/invariants.h"
 #include "table_fixture.h"
 
 namespace {
@@ -165,27 +165,17 @@ TEST(Deal, DealtStateHoldsEveryCardOnceAndTheMapsMatch)
         EXPECT_EQ(g.num_pozzo, 1);
         EXPECT_EQ(g.pozzo(1), g.mazzo(27));
 
-        std::map<int, int> seen;
+        EXPECT_EQ(checkEveryCodeOnce(g), "");
         for (int seat = 1; seat <= 2; ++seat) {
             EXPECT_EQ(g.num_carte(seat), 13);
             std::set<int> faces;
-            for (int k = 1; k <= 13; ++k) {
-                const int code = g.carte_mano(seat, k);
-                ++seen[code];
-                sawTwins |= !faces.insert((code - 1) % 52).second;
-            }
+            for (int k = 1; k <= 13; ++k)
+                sawTwins |= !faces.insert((g.carte_mano(seat, k) - 1) % 52).second;
             std::string map(52, '_');
             for (int face : faces)
                 map[std::size_t(face)] = '*';
             EXPECT_EQ(g.mappa_carte(seat), map);
         }
-        ++seen[g.pozzo(1)];
-        for (int i = g.pos_mazzo; i <= 104; ++i)
-            ++seen[g.mazzo(i)];
-        ASSERT_EQ(seen.size(), 104u);
-        EXPECT_EQ(seen.begin()->first, 1);
-        EXPECT_EQ(seen.rbegin()->first, 104);
-        EXPECT_TRUE(std::all_of(seen.begin(), seen.end(), [](auto& e) { return e.second == 1; }));
     }
     EXPECT_TRUE(sawTwins) << "no deal put both packs' copies of a card in one hand";
 }
