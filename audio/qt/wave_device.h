@@ -1,0 +1,31 @@
+// The card sound's player: a short wave file played with QSoundEffect. With
+// no audio output, or with a missing or broken file, it stays silent.
+#pragma once
+
+#include <memory>
+
+#include "audio/media_device.h"
+
+class QSoundEffect;
+
+class WaveDevice : public MediaDevice {
+public:
+    WaveDevice();
+    ~WaveDevice() override;
+
+    void setFileName(const std::string& path) override { file_ = path; }
+    void setWait(bool) override {}
+    // Every "Play" starts at the beginning, so there is nothing to rewind.
+    void setFrom(long) override {}
+    void command(const std::string& name) override;
+
+    bool loaded() const { return effect_ != nullptr; }  // an "Open" found a sound and an output
+
+private:
+    void open();
+    void play();
+    void close();
+
+    std::string file_;
+    std::unique_ptr<QSoundEffect> effect_;
+};
