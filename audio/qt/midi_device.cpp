@@ -5,8 +5,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "audio/qt/media_command.h"
-
 namespace {
 // Twice a second is soon enough for the next song and costs nothing.
 constexpr int pollMs = 500;
@@ -38,23 +36,6 @@ MidiDevice::~MidiDevice()
     if (loader_.joinable())
         loader_.join();
     close();
-}
-
-void MidiDevice::command(const std::string& name)
-{
-    switch (parseMediaCommand(name)) {
-        case MediaCommand::Open:
-            open();
-            break;
-        case MediaCommand::Play:
-            play();
-            break;
-        case MediaCommand::Close:
-            close();
-            break;
-        case MediaCommand::Other:
-            break;
-    }
 }
 
 void MidiDevice::engineReady()
@@ -90,7 +71,11 @@ void MidiDevice::play()
 void MidiDevice::startPlayer()
 {
     poll_.stop();
-    deletePlayer();
+    if (player_) {
+        // Playing again from the start: nothing renders while the old player goes.
+        engine_.stopOutput();
+        deletePlayer();
+    }
     if (song_.empty() || !engine_.canSound() || !engine_.startOutput())
         return;
     player_ = new_fluid_player(engine_.synth());

@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
-#include "audio/media_device.h"
+#include "audio/qt/commanded_device.h"
 #include "audio/qt/fluid_engine.h"
 
-class MidiDevice : public QObject, public MediaDevice {
+class MidiDevice final : public QObject, public CommandedDevice {
     Q_OBJECT
 public:
     explicit MidiDevice(FluidOptions options = {});
@@ -24,7 +24,6 @@ public:
     void setFileName(const std::string& path) override { file_ = path; }
     void setWait(bool) override {}
     void setFrom(long position) override { from_ = position; }  // in MIDI ticks; the game uses 0
-    void command(const std::string& name) override;
 
     // The worker has finished: the device knows whether it can sound.
     bool ready() const { return ready_; }
@@ -32,9 +31,9 @@ public:
     bool playing() const { return player_ != nullptr; }
 
 private:
-    void open();
-    void play();
-    void close();
+    void open() override;
+    void play() override;
+    void close() override;
     void engineReady();
     void startPlayer();
     void deletePlayer();

@@ -6,8 +6,6 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-#include "audio/qt/media_command.h"
-
 namespace {
 // A RIFF WAVE header; anything else would only make Qt complain.
 bool looksLikeWave(const QString& path)
@@ -33,23 +31,6 @@ bool haveAudioOutput()
 
 WaveDevice::WaveDevice() = default;
 WaveDevice::~WaveDevice() = default;
-
-void WaveDevice::command(const std::string& name)
-{
-    switch (parseMediaCommand(name)) {
-        case MediaCommand::Open:
-            open();
-            break;
-        case MediaCommand::Play:
-            play();
-            break;
-        case MediaCommand::Close:
-            close();
-            break;
-        case MediaCommand::Other:
-            break;
-    }
-}
 
 void WaveDevice::open()
 {

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "audio/media_device.h"
+#include "audio/qt/commanded_device.h"
 
 class QSoundEffect;
 
-class WaveDevice : public MediaDevice {
+class WaveDevice final : public CommandedDevice {
 public:
     WaveDevice();
     ~WaveDevice() override;
@@ -17,14 +17,13 @@ public:
     void setWait(bool) override {}
     // Every "Play" starts at the beginning, so there is nothing to rewind.
     void setFrom(long) override {}
-    void command(const std::string& name) override;
 
     bool loaded() const { return effect_ != nullptr; }  // an "Open" found a sound and an output
 
 private:
-    void open();
-    void play();
-    void close();
+    void open() override;
+    void play() override;
+    void close() override;
 
     std::string file_;
     std::unique_ptr<QSoundEffect> effect_;
