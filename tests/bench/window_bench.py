@@ -74,6 +74,9 @@ def main(argv):
         return g.idle_cpu_percent(seconds)
 
     print(f"idle CPU over 5 s, waiting for a click, no music: {run(bench, {}, measure=idle_cpu):.2f} %")
+    # CPU time is counted in clock ticks (10 ms): 0 ticks in 5 s only says < 0.2 %.
+    print(f"idle CPU over 20 s, waiting for a click, no music: "
+          f"{run(bench, {}, seconds=20.0, measure=idle_cpu):.3f} %")
     music = {"TARSOLO_BENCH_SONG": song, "TARSOLO_BENCH_DRIVERS": drivers}
     print(f"idle CPU over 5 s, waiting for a click, a song playing ({drivers}): "
           f"{run(bench, music, measure=idle_cpu):.2f} %")
