@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libfluidsynth-dev libasound2-dev
   libgtest-dev libgmock-dev
   # what the program carries or plays with
-  fonts-dancingscript fonts-liberation2 fluid-soundfont-gm
+  fonts-dancingscript fonts-liberation2 timgm6mb-soundfont
   # the window tests and the screenshots
   xvfb xauth xdotool x11-utils imagemagick
 )

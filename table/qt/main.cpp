@@ -1,2 +1,39 @@
-// Placeholder: the window is being written.
-int main() { return 0; }
+// The program: the window, the two media players and the game, started as
+// the game expects: loaded, maximised, then activated.
+#include <QApplication>
+
+#include "audio/qt/midi_device.h"
+#include "audio/qt/wave_device.h"
+#include "table/game.h"
+#include "table/qt/fonts.h"
+#include "table/qt/game_events.h"
+#include "table/qt/main_window.h"
+#include "table/qt/qt_table.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    registerTableFonts();
+
+    MainWindow window;
+    QtTable table(window);
+    MidiDevice music;
+    WaveDevice wave;
+    Game game(table, music, wave, QCoreApplication::applicationDirPath().toStdString());
+    GameEvents events(game);
+    window.setEvents(&events);
+
+    game.Form_Load();
+    window.showMaximisedAndWait();
+    // The game loop runs here, outside every Qt event handler, so that the
+    // exception that ends it never crosses Qt's frames.
+    int status = 0;
+    try {
+        game.Form_Activate();
+        // The loop never returns; should it, the window stays until closed.
+        status = app.exec();
+    } catch (const ExitProgram&) {
+    }
+    window.setEvents(nullptr);
+    return status;
+}
