@@ -27,13 +27,10 @@ int main(int argc, char* argv[])
     window.showMaximisedAndWait();
     // The game loop runs here, outside every Qt event handler, so that the
     // exception that ends it never crosses Qt's frames.
-    int status = 0;
     try {
         game.Form_Activate();
-        // The loop never returns; should it, the window stays until closed.
-        status = app.exec();
     } catch (const ExitProgram&) {
     }
     window.setEvents(nullptr);
-    return status;
+    return 0;
 }

@@ -85,15 +85,6 @@ TEST_F(GameWindowTest, ADelayEndsWithTheTimersTick)
 
 TEST_F(GameWindowTest, ClosingTheWindowDuringAWaitEndsTheProgram)
 {
-    {
-        // Whether the game's close handler asks for the end yet.
-        QtTable probeTable(window);
-        RecordingMedia m, w;
-        Game probe(probeTable, m, w, ".");
-        probe.Form_QueryUnload();
-        if (!probe.exitRequested())
-            GTEST_SKIP() << "Game::Form_QueryUnload does not end the program yet";
-    }
     bool gaveUp = false;
     QTimer::singleShot(50, &window, [&] { window.close(); });
     QTimer::singleShot(3000, [&] { gaveUp = true; });
