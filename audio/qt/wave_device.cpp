@@ -1,21 +1,46 @@
 #include "audio/qt/wave_device.h"
 
 #include <QAudioDevice>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QFile>
 #include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+
+#include "audio/wave_file.h"
+
+// One play of the sound: its own sink reading the samples from the start.
+// It deletes itself once the sound has ended or been stopped.
+class WavePlayback : public QObject {
+public:
+    WavePlayback(const QByteArray& samples, const QAudioFormat& format, QObject* owner)
+        : QObject(owner), samples_(samples), sink_(QMediaDevices::defaultAudioOutput(), format)
+    {
+        buffer_.setBuffer(&samples_);
+        buffer_.open(QIODevice::ReadOnly);
+        connect(&sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
+            if (state == QAudio::IdleState || state == QAudio::StoppedState)
+                finish();
+        });
+        sink_.start(&buffer_);
+    }
+
+    void finish()
+    {
+        if (finished_)
+            return;
+        finished_ = true;
+        sink_.stop();  // closes the stream, so a silent device costs nothing
+        deleteLater();
+    }
+
+private:
+    QByteArray samples_;
+    QBuffer buffer_;
+    QAudioSink sink_;
+    bool finished_ = false;
+};
 
 namespace {
-// A RIFF WAVE header; anything else would only make Qt complain.
-bool looksLikeWave(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray head = file.read(12);
-    return head.size() == 12 && head.startsWith("RIFF") && head.mid(8, 4) == "WAVE";
-}
 
 // Qt's PulseAudio back end reports a missing sound server on stderr; for the
 // card sound no output only means silence.
@@ -27,33 +52,65 @@ bool haveAudioOutput()
     qInstallMessageHandler(previous);
     return any;
 }
+
+QAudioFormat::SampleFormat sampleFormat(const WaveLayout& w)
+{
+    if (w.floatSamples)
+        return QAudioFormat::Float;
+    switch (w.bitsPerSample) {
+        case 8:
+            return QAudioFormat::UInt8;
+        case 16:
+            return QAudioFormat::Int16;
+        default:
+            return QAudioFormat::Int32;
+    }
+}
+
 }  // namespace
 
 WaveDevice::WaveDevice() = default;
-WaveDevice::~WaveDevice() = default;
+
+WaveDevice::~WaveDevice()
+{
+    if (current_)
+        current_->finish();
+}
+
+bool WaveDevice::sounding() const
+{
+    return !current_.isNull();
+}
 
 void WaveDevice::open()
 {
     close();
-    const QString path = QString::fromStdString(file_);
-    // A sound effect with no output would print the back end's failures.
-    if (!looksLikeWave(path) || !haveAudioOutput())
+    QFile file(QString::fromStdString(file_));
+    if (!file.open(QIODevice::ReadOnly))
         return;
-    effect_ = std::make_unique<QSoundEffect>();
-    effect_->setSource(QUrl::fromLocalFile(path));
+    const QByteArray bytes = file.readAll();
+    const auto layout = parseWave(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!layout || !haveAudioOutput())
+        return;
+    format_.setChannelCount(layout->channels);
+    format_.setSampleRate(layout->sampleRate);
+    format_.setSampleFormat(sampleFormat(*layout));
+    samples_ = bytes.mid(qsizetype(layout->dataOffset), qsizetype(layout->dataSize));
 }
 
 void WaveDevice::play()
 {
-    if (!effect_)
+    if (samples_.isEmpty())
         return;
-    effect_->stop();
-    effect_->play();
+    if (current_)
+        current_->finish();  // every play starts the sound from its beginning
+    current_ = new WavePlayback(samples_, format_, &playbacks_);
 }
 
 void WaveDevice::close()
 {
-    if (effect_)
-        effect_->stop();
-    effect_.reset();
+    // A sound that is playing is left to finish: the tie's chime, for one,
+    // is followed at once by the opening of the card sound.
+    current_ = nullptr;
+    samples_.clear();
 }
