@@ -71,6 +71,6 @@ void GameEvents::menuClick(MenuItem item)
 
 void GameEvents::TxtPlayer_Change(int /*index*/)
 {
-    // CONNECTION POINT: the names dialog's `TxtPlayer_Change(Index)` is called
-    // from here once the game has it.
+    // The names dialog's `TxtPlayer_Change` will be called from here; until
+    // the dialog exists a change of a name box has nothing to update.
 }

@@ -12,11 +12,7 @@
 struct TableFixture : Harness {
     explicit TableFixture(double clockReading = 31415.25) : Harness(clockReading)
     {
-        game.centro_x = 512;
-        game.centro_y = 384;
-        game.larg_carta = 66.048f;
-        game.alt_carta = 103.751f;
-        game.scala_x = game.scala_y = 1;
+        activateGeometry();
         game.velocita_gioco = 0.5f;
         game.menu_card_rustle_yes_Click();
     }

@@ -16,13 +16,6 @@
 
 namespace {
 
-struct SilentMedia : MediaDevice {
-    void setFileName(const std::string&) override {}
-    void setWait(bool) override {}
-    void setFrom(long) override {}
-    void command(const std::string&) override {}
-};
-
 class OpeningTest : public testing::Test {
 protected:
     OpeningTest()
@@ -88,7 +81,7 @@ protected:
     QTemporaryDir folder;
     MainWindow window;
     QtTable table{window};
-    SilentMedia music, wave;
+    RecordingMedia music, wave;
     Game game{table, music, wave, folder.path().toStdString()};
     GameEvents events{game};
 };

@@ -17,14 +17,6 @@ double cpuSeconds()
     return double(std::clock()) / CLOCKS_PER_SEC;
 }
 
-struct RecordingMedia : MediaDevice {
-    void setFileName(const std::string&) override {}
-    void setWait(bool) override {}
-    void setFrom(long) override {}
-    void command(const std::string& name) override { commands.push_back(name); }
-    std::vector<std::string> commands;
-};
-
 // The real game behind the window.
 class GameWindowTest : public testing::Test {
 protected:

@@ -11,8 +11,10 @@
 #include <QRect>
 #include <functional>
 #include <ostream>
+#include <string>
 #include <vector>
 
+#include "audio/media_device.h"
 #include "table/qt/main_window.h"
 #include "table/qt/qt_table.h"
 #include "table/qt/table_widget.h"
@@ -62,6 +64,15 @@ struct RecordedEvents : WindowEvents {
     void Form_QueryUnload() override { ++closes; }
     void menuClick(MenuItem item) override { menus.push_back(item); }
     void TxtPlayer_Change(int index) override { nameChanges.push_back(index); }
+};
+
+// A media player that only records the commands it is given.
+struct RecordingMedia : MediaDevice {
+    void setFileName(const std::string&) override {}
+    void setWait(bool) override {}
+    void setFrom(long) override {}
+    void command(const std::string& name) override { commands.push_back(name); }
+    std::vector<std::string> commands;
 };
 
 // Handles events until `done` holds or the time is up; returns `done`'s answer.
